@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,16 +205,11 @@ TEST(Splitter, PassesOverCommands) {
                                     "CONNECT a/b@c",
                                     "CONN / AS SYSDBA",
                                     "DISC",
-                                    "EXIT",
-                                    "quit;",
                                     "WHENEVER SQLERROR EXIT 1",
-                                    "EXEC p('x')",
-                                    "execute p;",
                                     "SHOW ERRORS",
                                     "sho err",
                                     "COLUMN a FORMAT a10 -\n  HEADING 'x'",
                                     "COL a",
-                                    "ACCEPT x PROMPT 'y'",
                                     "PAUSE",
                                     "HOST ls",
                                     "! ls 'x",
@@ -590,9 +587,11 @@ TEST(Variables, AreReplacedAndPositionsStayThoseOfTheScript) {
             "15:1 CREATE SEQUENCE SCOTT;\n");
   EXPECT_EQ(Messages(result),
             "3:52 syntax expected a number, found 'x'\n"
-            "5:36 note #2 variable X has no value; it stays as it is written\n"
+            "5:36 note #2 variable X has no value and stays as it is written; give a "
+            "value by --define X=VALUE\n"
             "5:40 note INSERT is outside the data model; such statements are left out\n"
-            "7:17 note #3 variable TAB has no value; it stays as it is written\n"
+            "7:17 note #3 variable TAB has no value and stays as it is written; give a "
+            "value by --define TAB=VALUE\n"
             "14:1 syntax expected an option of the sequence, found 'r'\n");
 }
 
@@ -607,45 +606,143 @@ TEST(Variables, OfOneScriptHoldForTheNext) {
   EXPECT_EQ(result.statements[0].object->AsString(), "CREATE SEQUENCE x;");
 }
 
+// A host whose files are in memory.
+ReadOptions WithFiles(std::map<std::string, std::string> files) {
+  ReadOptions options;
+  options.include =
+      [files = std::move(files)](
+          ReadOptions::Request const& request) -> std::optional<ReadOptions::Included> {
+    auto const file = files.find(request.name);
+    if (file == files.end()) return std::nullopt;
+    return ReadOptions::Included{file->first, file->second};
+  };
+  return options;
+}
+
 TEST(Includes, AreReadInPlace) {
   std::string asked;
   ReadOptions options;
-  options.include = [&](std::string const& name,
-                        std::string const& beside) -> std::optional<ReadOptions::Included> {
-    asked += name + "|" + beside + "\n";
-    if (name == "missing.sql") return std::nullopt;
-    if (name == "loop.sql") return ReadOptions::Included{"loop.sql", "@loop"};
-    if (name.starts_with("deep"))
-      return ReadOptions::Included{name, "@@deep" + std::to_string(std::stoi(name.substr(4)) + 1)};
-    if (name == "dir/b.sql")
+  options.include =
+      [&](ReadOptions::Request const& request) -> std::optional<ReadOptions::Included> {
+    asked += request.name + (request.beside ? " beside " : " from ") + request.from + "\n";
+    if (request.name == "missing.sql") return std::nullopt;
+    if (request.name == "far.sql") return ReadOptions::Included{"", "", "too far"};
+    if (request.name == "dir/b.sql")
       return ReadOptions::Included{"/abs/b.sql", "\ncreate sequence &1;\n@@c.txt\nset define off"};
     return ReadOptions::Included{"/abs/c.txt", "create sequence c c;"};
   };
   auto const result = Read(
-      "@missing\n@dir/b first 'second'\nstart \"dir/b.sql\";\ncreate sequence "
-      "&2;\n@loop\n@@deep1\n@",
+      "@missing\n@missing;\n@far\n@dir/b first 'second'\nset define on\nstart \"dir/b.sql\";"
+      "\ncreate sequence &2;\n@",
       options);
   EXPECT_EQ(Statements(result),
             "/abs/b.sql:2:1 CREATE SEQUENCE first;\n"
             "/abs/b.sql:2:1 CREATE SEQUENCE &1;\n"
-            "4:1 CREATE SEQUENCE &2;\n");
-  EXPECT_EQ(
-      Messages(result),
-      "1:1 note missing.sql is left out: the file cannot be read\n"
-      "/abs/c.txt:1:19 syntax expected an option of the sequence, found 'c'\n"
-      "/abs/c.txt:1:19 syntax expected an option of the sequence, found 'c'\n"
-      "loop.sql:1:1 note loop.sql is left out: the file includes itself\n"
-      "deep20.sql:1:1 note deep21.sql is left out: files include files more than 20 levels deep\n");
-  EXPECT_TRUE(asked.starts_with("missing.sql|\ndir/b.sql|\nc.txt|/abs/b.sql\n")) << asked;
+            "7:1 CREATE SEQUENCE &2;\n");
+  EXPECT_EQ(Messages(result),
+            "1:1 note missing.sql is left out: the file cannot be read\n"
+            "3:1 note far.sql is left out: too far\n"
+            "/abs/c.txt:1:19 syntax expected an option of the sequence, found 'c'\n"
+            "/abs/b.sql:2:17 note #2 variable 1 has no value and stays as it is written; give a "
+            "value by --define 1=VALUE\n"
+            "/abs/c.txt:1:19 syntax expected an option of the sequence, found 'c'\n");
+  EXPECT_TRUE(
+      asked.starts_with("missing.sql from test.sql\nmissing.sql from test.sql\n"
+                        "far.sql from test.sql\ndir/b.sql from test.sql\n"
+                        "c.txt beside /abs/b.sql\n"))
+      << asked;
 
   EXPECT_EQ(Messages(Read("@@x.sql")), "1:1 note x.sql is left out: included files are not read\n");
+}
+
+TEST(Includes, HaveArgumentsOfTheirOwn) {
+  auto options = WithFiles({{"outer.sql", "@inner x\ncreate sequence o_&1._&2;"},
+                            {"inner.sql", "define 1 = y\ncreate sequence i_&1._&2;"}});
+  options.defines["1"] = "given";
+  auto const result = Read("@outer a b\ncreate sequence s_&1;\n@inner &x\n", options);
+  EXPECT_EQ(Statements(result),
+            "inner.sql:2:1 CREATE SEQUENCE i_y_b;\n"
+            "outer.sql:2:1 CREATE SEQUENCE o_a_b;\n"
+            "2:1 CREATE SEQUENCE s_given;\n"
+            "inner.sql:2:1 CREATE SEQUENCE i_y_&2;\n");
+  EXPECT_EQ(Messages(result),
+            "3:1 note variable X has no value and stays as it is written; give a value by --define "
+            "X=VALUE\n"
+            "inner.sql:2:23 note #4 variable 2 has no value and stays as it is written; give a "
+            "value by --define 2=VALUE\n");
+}
+
+TEST(Includes, EndSomewhere) {
+  std::map<std::string, std::string> files = {{"loop.sql", "@pool"}, {"pool.sql", "@loop"}};
+  for (int i = 1; i <= 25; ++i) {
+    auto const next = std::to_string(i + 1);
+    files["deep" + std::to_string(i) + ".sql"] =
+        "create sequence s" + std::to_string(i) + ";\n@deep" + next;
+    files["wide" + std::to_string(i) + ".sql"] = "@wide" + next + "\n@wide" + next;
+  }
+  auto const options = WithFiles(std::move(files));
+  EXPECT_EQ(Messages(Read("@loop", options)),
+            "pool.sql:1:1 note loop.sql is left out: the file includes itself\n");
+  auto const deep = Read("@deep1", options);
+  EXPECT_EQ(deep.statements.size(), 20U);
+  EXPECT_EQ(Messages(deep),
+            "deep20.sql:2:1 note deep21.sql is left out: files include files more than 20 levels "
+            "deep\n");
+  auto const wide = Read("@wide1", options);
+  EXPECT_LT(wide.sources.size(), 11000U);
+  EXPECT_NE(Messages(wide).find("more than 10000 files are included"), std::string::npos);
+}
+
+TEST(Includes, AreCountedBehindAnExit) {
+  auto const options = WithFiles({{"e.sql", "create sequence e;\nexit\ncreate sequence no1;"}});
+  auto const result =
+      Read("@e\ncreate sequence no2;\nbegin null; end;\n/\n@f\nexit success", options);
+  EXPECT_EQ(Statements(result), "e.sql:1:1 CREATE SEQUENCE e;\n");
+  EXPECT_EQ(Messages(result),
+            "e.sql:2:1 note EXIT ends the script; left out behind it: 1 statement\n"
+            "1:1 note EXIT of an included file ends the script; left out behind it: 2 statements "
+            "and 1 included file\n");
+}
+
+TEST(Includes, OfPlacesThatNoFileNamesAreNotLookedFor) {
+  bool asked = false;
+  ReadOptions options;
+  options.include = [&](ReadOptions::Request const&) -> std::optional<ReadOptions::Included> {
+    asked = true;
+    return std::nullopt;
+  };
+  auto const result = Read(
+      "@?/rdbms/admin/x\n@$HOME/x\n@dir/${SUB}/x\n@%TEMP%\\x\n@http://scott:tiger@host/x.sql\n"
+      "@&dir/x a",
+      options);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(
+      Messages(result),
+      "1:1 note ?/rdbms/admin/x.sql is left out: the home folder of the database is not known "
+      "here\n"
+      "2:1 note $HOME/x.sql is left out: variables of the environment are not looked at\n"
+      "3:1 note dir/${SUB}/x.sql is left out: variables of the environment are not looked at\n"
+      "4:1 note %TEMP%\\x.sql is left out: variables of the environment are not looked at\n"
+      "5:1 note http://host/x.sql is left out: nothing is fetched from the network\n"
+      "6:1 note &dir/x.sql is left out: variable DIR has no value; give a value by --define "
+      "DIR=VALUE\n");
+  auto const& source = *result.sources[0];
+  EXPECT_TRUE(source.IsHidden(source.Text().find("@http"), source.Text().find("@&dir")));
+}
+
+TEST(Variables, DoNotGrowWithoutEnd) {
+  std::string script = "define v = 0123456789\n";
+  for (int i = 0; i < 60; ++i) script += "define v = &v&v\n";
+  auto const result = Read(script + "create sequence s_&v;");
+  EXPECT_EQ(Statements(result), "62:1 CREATE SEQUENCE s_&v;\n");
+  EXPECT_NE(Messages(result).find("62:19 note #1 variable V has no value"), std::string::npos);
 }
 
 TEST(ScriptReader, StopsWhenAsked) {
   std::atomic<bool> stop = false;
   ReadOptions options;
   options.stop = &stop;
-  options.include = [&](std::string const&, std::string const&) {
+  options.include = [&](ReadOptions::Request const&) {
     stop = true;
     return ReadOptions::Included{"i", "create sequence b;"};
   };
