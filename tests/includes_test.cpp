@@ -135,7 +135,8 @@ TEST_F(IncludedFiles, ShowNoPasswords) {
   folder.Write("main.sql",
                "connect scott/Tiger1@db\nCONN scott/Tiger2 as -\n  sysdba\n@nowhere scott Tiger3\n"
                "@http://scott:Tiger4@host/x\n@sub Tiger5\nDEFINE pw = Tiger6\n"
-               "CREATE USER u IDENTIFIED BY &pw FOO;\nACCEPT x DEFAULT Tiger7 HIDE\n");
+               "CREATE USER u IDENTIFIED BY &pw FOO;\nACCEPT x DEFAULT Tiger7 HIDE\n"
+               "CREATE VIEW v AS SELECT 1 x FROM t,\nconnect scott/Tiger8\n");
   folder.Write("sub.sql", "connect &1\nCREATE USER v IDENTIFIED BY &1 FOO;\n");
   for (auto const* const command : {"import", "render"}) {
     auto const result = RunProgram(folder.Path(), {command, "main.sql"});
